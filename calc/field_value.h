@@ -1,0 +1,66 @@
+// Field values: how the text of an input field becomes a number, how results are
+// rounded and shown, and the three failures a calculation can end with. Regional
+// separators come in as parameters; nothing here knows about windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yagiboom {
+
+// The user's regional number format, as UTF-8 texts. When the grouping separator is a
+// space (plain, no-break U+00A0 or narrow no-break U+202F), all three are accepted.
+struct NumberFormat {
+    std::string_view decimal_point = ".";
+    std::string_view grouping = ",";
+};
+
+// A failure carries the number that the report shows.
+enum class Status : int {
+    ok = 0,
+    overflow = 6,
+    division_by_zero = 11,
+    type_mismatch = 13,
+};
+
+constexpr int status_number(Status s) { return static_cast<int>(s); }
+std::string_view status_name(Status s); // "Type mismatch", "Division by zero", "Overflow"
+
+// The input that a failure is traced to, so that a window can say which field to fix.
+enum class Input {
+    none,
+    frequency,
+    boom_diameter,
+    element_diameter,
+    element_length,
+};
+
+struct NumberResult {
+    double value = 0;
+    Status status = Status::ok;
+    bool ok() const { return status == Status::ok; }
+};
+
+// Text to number: blanks around, one sign, digits with at most one decimal separator
+// (digits may be missing on one side), grouping separators between digits of the whole
+// part, an optional exponent (E or e, sign, digits). Anything else is a type mismatch;
+// a value beyond the double range is an overflow, one too small for it reads as 0.
+NumberResult parse_number(std::string_view text, const NumberFormat& format = {});
+
+// The multiple of 0.001 nearest to the exact value of x, halves to the even neighbour.
+double round_to_thousandths(double x);
+
+// The text written into a result field: 15 significant digits, plain decimal notation
+// with a leading zero below 1, no trailing zeros, no grouping; magnitudes of 1E15 and
+// more or below 1E-4 as "1.5E+20" or "1.5E-05". Negative zero shows as "0".
+std::string display_text(double x, const NumberFormat& format = {});
+
+// Checked double arithmetic: a result beyond the double range is an overflow, a
+// non-zero value divided by zero a division by zero, and zero divided by zero an
+// overflow. Operands are finite.
+NumberResult add(double left, double right);
+NumberResult subtract(double left, double right);
+NumberResult multiply(double left, double right);
+NumberResult divide(double left, double right);
+
+} // namespace yagiboom
