@@ -21,9 +21,11 @@ inline constexpr std::size_t constant_cell_count = 157;
 extern const std::array<ConstantCell, constant_cell_count> constant_table;
 
 struct Ratios {
-    double wavelength = 0;      // lambda = 299792.5 / f, in mm
-    double boom_to_wave = 0;    // B = D / lambda
-    double element_to_boom = 0; // R = d / D
+    double wavelength = 0;       // lambda = 299792.5 / f, in mm
+    double boom_to_wave = 0;     // B = D / lambda
+    double element_to_boom = 0;  // R = d / D
+    double boom_diameter = 0;    // D as read
+    double element_diameter = 0; // d as read
     Status status = Status::ok;
     Input cause = Input::none;
     bool ok() const { return status == Status::ok; }

@@ -23,7 +23,9 @@ enum class Status : int {
     type_mismatch = 13,
 };
 
-constexpr int status_number(Status s) { return static_cast<int>(s); }
+constexpr int status_number(Status s) {
+    return static_cast<int>(s);
+}
 std::string_view status_name(Status s); // "Type mismatch", "Division by zero", "Overflow"
 
 // The input that a failure is traced to, so that a window can say which field to fix.

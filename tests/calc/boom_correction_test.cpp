@@ -1,0 +1,1 @@
+#include "boom_correction.h"

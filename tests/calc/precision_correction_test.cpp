@@ -1,0 +1,1 @@
+#include "precision_correction.h"
