@@ -1,0 +1,22 @@
+// Application-wide set-up. The other windows are created only when first opened, so
+// that nothing delays the first paint of the main window.
+#include "application.h"
+
+#include "main_window.h"
+#include "program_info.h"
+
+#include <QApplication>
+
+namespace yagiboom {
+
+void startCalculator(QApplication& app) {
+    app.setApplicationName(QStringLiteral("yagiboom"));
+    app.setApplicationVersion(QStringLiteral(YAGIBOOM_VERSION));
+    app.setOrganizationDomain(QStringLiteral("yagiboom.github.io"));
+
+    auto* window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+} // namespace yagiboom

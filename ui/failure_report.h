@@ -1,0 +1,35 @@
+// Failures that leave a click handler: a calculation that cannot go on, a print request
+// that fails, a web page that cannot be opened. Each is reported in a message box with
+// its number and name, and with the field that caused it where there is one; the
+// program then goes on running, with every window and every typed text as it was.
+#pragma once
+
+#include "field_value.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace yagiboom {
+
+struct FailureReport {
+    int number = 0;
+    QString name;
+    QString detail; // what caused it, in words; empty when no field is to blame
+};
+
+// The print request found no default printer, or the printer did not take the page.
+inline constexpr int printerErrorNumber = 482;
+// No program could be started to open the web page.
+inline constexpr int launchErrorNumber = 53;
+
+// A calculation's failure, traced to the field with that caption and text; an empty
+// caption when no single field is to blame.
+FailureReport calculationFailure(Status status, const QString& caption, const QString& text);
+FailureReport printerFailure(const QString& detail);
+FailureReport launchFailure(const QString& detail);
+
+// Shows the report in a message box over the window, and returns once it is dismissed.
+void reportFailure(QWidget* window, const FailureReport& report);
+
+} // namespace yagiboom

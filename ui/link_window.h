@@ -1,0 +1,22 @@
+// The link window: the program's web page address, opened in the default browser when
+// clicked.
+#pragma once
+
+#include "window_design.h"
+
+namespace yagiboom {
+
+class LinkWindow : public DesignedWindow {
+    Q_OBJECT
+
+public:
+    LinkWindow();
+
+private:
+    void openWebPage();
+};
+
+// The open request of the link window; returns the window shown.
+QWidget* openLinkWindow();
+
+} // namespace yagiboom

@@ -1,0 +1,208 @@
+// Builds a window and its controls from their design table.
+#include "window_design.h"
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace yagiboom {
+
+namespace {
+
+// The face the windows were drawn for is a bitmap face of Windows. Elsewhere Carlito
+// (Debian's fonts-crosextra-carlito) takes its place: a plain sans-serif face narrow
+// enough that every single-line caption and button text fits its box, where Liberation
+// Sans and DejaVu Sans overflow "INPUT BOOM DIAMETER" and "CALCULATE in INCHES".
+const QStringList& fontFamilies() {
+    static const QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Carlito"),
+                                      QStringLiteral("Liberation Sans")};
+    return families;
+}
+
+QString fromTable(const char* text) {
+    // The designs keep the CR LF line breaks; a Qt text document breaks lines at LF.
+    return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
+    if (colour == 0)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+void setFieldBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+QTextEdit* multiLineBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QTextEdit(parent);
+    box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
+    // No scroll bars: text beyond the box comes into view as the caret moves.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    box->document()->setDocumentMargin(2);
+    box->setPlainText(fromTable(spec.text));
+
+    // Lines are as far apart as in the face the windows were drawn for (13 px at 11 px,
+    // 16 px at 13 px), so the boxes hold as many lines as they were drawn to hold; the
+    // fallback face's own line gap is wider.
+    QTextBlockFormat format;
+    format.setLineHeight(std::round(spec.font.pixelSize * 1.2), QTextBlockFormat::FixedHeight);
+    format.setAlignment(spec.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    box->moveCursor(QTextCursor::Start);
+    return box;
+}
+
+} // namespace
+
+QRect pixelRect(const Twips& twips) {
+    return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+}
+
+QFont interfaceFont(const FontSpec& spec) {
+    QFont font;
+    font.setFamilies(fontFamilies());
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+RegionalFormat::RegionalFormat(const QLocale& locale)
+    : decimalPoint_(locale.decimalPoint().toStdString()),
+      grouping_(locale.groupSeparator().toStdString()) {}
+
+RegionalFormat::RegionalFormat() : RegionalFormat(QLocale::system()) {}
+
+DesignedWindow::DesignedWindow(const WindowSpec& window, std::span<const ControlSpec> controls)
+    : QWidget(nullptr, Qt::Window) {
+    setObjectName(QString::fromUtf8(window.name));
+    setWindowTitle(QString::fromUtf8(window.title));
+    resize(pixels(window.width), pixels(window.height));
+    setFont(interfaceFont({}));
+    if (window.background != 0) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(window.background));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+
+    // Initial numbers are shown with the regional decimal separator: in a decimal-comma
+    // region "146.00" would read as 14600, or not at all.
+    const QString decimalPoint = RegionalFormat().decimalPoint();
+    std::vector<std::pair<int, QWidget*>> focusOrder;
+    for (const ControlSpec& spec : controls) {
+        QWidget* widget = build(spec, decimalPoint);
+        if (spec.tabOrder >= 0)
+            focusOrder.emplace_back(spec.tabOrder, widget);
+    }
+    std::ranges::sort(focusOrder, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    // The window opens with the focus on the first control of its focus order.
+    const auto first = std::ranges::find_if(
+        focusOrder, [](const auto& entry) { return !entry.second->isHidden(); });
+    if (first != focusOrder.end())
+        first->second->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* DesignedWindow::build(const ControlSpec& spec, const QString& decimalPoint) {
+    const QColor windowColour = palette().color(QPalette::Window);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::CaptionBox:
+    case ControlKind::TextBox: {
+        QString text = QString::fromUtf8(spec.text);
+        if (spec.numeric)
+            text.replace(QLatin1Char('.'), decimalPoint);
+        auto* box = new QLineEdit(text, this);
+        box->setAlignment(spec.alignment == Align::Centre ? Qt::AlignCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setCursorPosition(0);
+        if (spec.kind == ControlKind::CaptionBox) {
+            box->setFrame(false);
+            setFieldBackground(box, windowColour);
+        }
+        setTextColour(box, QPalette::Text, spec.textColour);
+        widget = box;
+        break;
+    }
+    case ControlKind::MultiLineCaptionBox:
+    case ControlKind::MultiLineTextBox: {
+        QTextEdit* box = multiLineBox(spec, this);
+        if (spec.kind == ControlKind::MultiLineCaptionBox) {
+            box->setFrameShape(QFrame::NoFrame);
+            setFieldBackground(box, windowColour);
+        }
+        setTextColour(box, QPalette::Text, spec.textColour);
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+        // No button answers Enter or Escape typed in a text box.
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    case ControlKind::OptionButton:
+        widget = new QRadioButton(QString::fromUtf8(spec.text), this);
+        break;
+    case ControlKind::Label: {
+        auto* label = new ClickLabel(QString::fromUtf8(spec.text), this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop |
+                            (spec.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        setTextColour(label, QPalette::WindowText, spec.textColour);
+        widget = label;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    widget->setGeometry(pixelRect(spec.rect));
+    widget->setFont(interfaceFont(spec.font));
+    widget->setFocusPolicy(spec.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (spec.caption != nullptr)
+        widget->setAccessibleName(QString::fromUtf8(spec.caption));
+    if (!spec.visible)
+        widget->hide();
+    return widget;
+}
+
+QLineEdit* DesignedWindow::field(const QString& name) const {
+    return findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QString DesignedWindow::caption(const QString& name) const {
+    return field(name)->accessibleName();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+} // namespace yagiboom
