@@ -19,8 +19,6 @@ std::optional<FailureReport> printWindow(QWidget* window) {
     const QPixmap image = window->grab();
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(window->windowTitle());
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
         return printerFailure(QStringLiteral("The printer %1 does not accept the page.")

@@ -1,0 +1,223 @@
+// The main window: its contents at start, both calculations, the option buttons, the
+// failure report and a spot check of the design.
+#include "application.h"
+#include "ui_test_support.h"
+
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace yagiboom::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QWidget* window = nullptr;
+
+private slots:
+    void init() {
+        yagiboom::startCalculator(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        window = openWindow(QStringLiteral("Form1"));
+        QVERIFY(window != nullptr);
+    }
+
+    void cleanup() { closeAllWindows(); }
+
+    void startUpContents() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("BOOM"));
+        QCOMPARE(text(window, "Text1"), QStringLiteral(".75"));
+        QCOMPARE(text(window, "Text2"), QStringLiteral("146.00"));
+        QCOMPARE(text(window, "Text4"), QStringLiteral("20"));
+        QCOMPARE(text(window, "Text3"), QStringLiteral(".000"));
+        QCOMPARE(text(window, "Text6"), QStringLiteral(".000"));
+        QVERIFY(!control<QRadioButton>(window, "Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>(window, "Option2")->isChecked());
+        QCOMPARE(window->focusWidget(), control(window, "Text1"));
+        const QString help = control<QTextEdit>(window, "Text14")->toPlainText();
+        QVERIFY(help.startsWith(QStringLiteral("Antennas designed for use")));
+        QVERIFY(help.endsWith(QStringLiteral("by the time you get to a 1.25 inch boom.\n")));
+        QCOMPARE(help.size(), 985); // 986 characters with the CR LF at the end
+    }
+
+    void calculate_data() {
+        QTest::addColumn<QString>("option"); // the option button selected, if any
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("diameter"); // typed into the unit's diameter field
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result"); // the unit's result field
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("untouched"); // the other unit's result field
+
+        QTest::newRow("defaults in inches, no option") << ""
+                                                       << "146.00"
+                                                       << ".75"
+                                                       << "Command1"
+                                                       << "Text3"
+                                                       << "0.08"
+                                                       << "Text6";
+        QTest::newRow("defaults in inches, round boom") << "Option1"
+                                                        << "146.00"
+                                                        << ".75"
+                                                        << "Command1"
+                                                        << "Text3"
+                                                        << "0.08"
+                                                        << "Text6";
+        QTest::newRow("defaults in inches, square boom") << "Option2"
+                                                         << "146.00"
+                                                         << ".75"
+                                                         << "Command1"
+                                                         << "Text3"
+                                                         << "0.096"
+                                                         << "Text6";
+        QTest::newRow("defaults in mm, round boom") << "Option1"
+                                                    << "146.00"
+                                                    << "20"
+                                                    << "Command2"
+                                                    << "Text6"
+                                                    << "2.235"
+                                                    << "Text3";
+        QTest::newRow("defaults in mm, square boom") << "Option2"
+                                                     << "146.00"
+                                                     << "20"
+                                                     << "Command2"
+                                                     << "Text6"
+                                                     << "2.682"
+                                                     << "Text3";
+        QTest::newRow("thick square boom at 1296 MHz shortens") << "Option2"
+                                                                << "1296"
+                                                                << "1.25"
+                                                                << "Command1"
+                                                                << "Text3"
+                                                                << "-0.7896"
+                                                                << "Text6";
+    }
+
+    void calculate() {
+        QFETCH(QString, option);
+        QFETCH(QString, frequency);
+        QFETCH(QString, diameter);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        QFETCH(QString, untouched);
+        if (!option.isEmpty())
+            click(window, option);
+        setText(window, "Text2", frequency);
+        setText(window, button == "Command1" ? "Text1" : "Text4", diameter);
+        // A caption box is never read: emptying one changes no result.
+        setText(window, "Text7", QString());
+
+        click(window, button);
+        QCOMPARE(text(window, result), expected);
+        QCOMPARE(text(window, untouched), QStringLiteral(".000"));
+        click(window, button); // nothing accumulates between presses
+        QCOMPARE(text(window, result), expected);
+    }
+
+    void failureIsReportedAndChangesNothing_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("detail");
+
+        QTest::newRow("frequency with a unit")
+            << "Text2"
+            << "146 MHz"
+            << "Command1"
+            << "Text3"
+            << "Error 13: Type mismatch"
+            << "INPUT FREQUENCY IN MHZ: \"146 MHz\" is not a number";
+        QTest::newRow("empty inch diameter") << "Text1"
+                                             << ""
+                                             << "Command1"
+                                             << "Text3"
+                                             << "Error 13: Type mismatch"
+                                             << "INPUT BOOM DIAMETER, INCHES: \"\" is not a number";
+        QTest::newRow("zero frequency")
+            << "Text2"
+            << "0"
+            << "Command2"
+            << "Text6"
+            << "Error 11: Division by zero"
+            << "INPUT FREQUENCY IN MHZ: \"0\" leads to a division by zero";
+        QTest::newRow("millimetre diameter beyond the double range")
+            << "Text4"
+            << "1E400"
+            << "Command2"
+            << "Text6"
+            << "Error 6: Overflow"
+            << "INPUT BOOM DIAMETER, MM: \"1E400\" leads to a number out of range";
+    }
+
+    void failureIsReportedAndChangesNothing() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        QFETCH(QString, detail);
+        click(window, button); // a first result, which the failure must leave alone
+        const QString before = text(window, result);
+        setText(window, field, typed);
+
+        MessageBoxCatcher catcher;
+        click(window, button);
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.text(), message);
+        QCOMPARE(catcher.informativeText(), detail);
+        QCOMPARE(text(window, result), before);
+        QCOMPARE(text(window, field), typed);
+        // The program goes on: the window is still there and calculates again.
+        QCOMPARE(openWindow(QStringLiteral("Form1")), window);
+        setText(window, "Text2", QStringLiteral("146.00"));
+        setText(window, "Text1", QStringLiteral(".75"));
+        setText(window, "Text4", QStringLiteral("20"));
+        click(window, button);
+        QCOMPARE(catcher.count(), 1);
+        QVERIFY(text(window, result) != QStringLiteral(".000"));
+    }
+
+    void optionButtonsExcludeEachOther() {
+        click(window, "Option2");
+        click(window, "Option1");
+        QVERIFY(control<QRadioButton>(window, "Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>(window, "Option2")->isChecked());
+        QCOMPARE(text(window, "Text3"), QStringLiteral(".000"));
+        QCOMPARE(text(window, "Text6"), QStringLiteral(".000"));
+    }
+
+    void designSpotCheck() {
+        QCOMPARE(window->size(), QSize(462, 395)); // 6930 x 5925 twips
+        const QImage image = window->grab().toImage();
+        QCOMPARE(QColor(image.pixel(2, 2)), QColor(192, 255, 192));
+
+        auto* frequency = control<QLineEdit>(window, "Text2");
+        QCOMPARE(frequency->geometry(), QRect(256, 40, 97, 25));
+        QCOMPARE(frequency->font().pixelSize(), 16);
+        QVERIFY(frequency->font().bold());
+        QCOMPARE(frequency->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(frequency->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(frequency->accessibleName(), QStringLiteral("INPUT FREQUENCY IN MHZ"));
+
+        auto* title = control<QLineEdit>(window, "Text5");
+        QVERIFY(!title->hasFrame());
+        QVERIFY(title->font().italic() && title->font().bold());
+        QCOMPARE(title->font().pixelSize(), 13);
+        QCOMPARE(title->palette().color(QPalette::Text), QColor(0, 0, 192));
+        QCOMPARE(title->text().indexOf(QStringLiteral("by  TELVOK")) -
+                     title->text().indexOf(QStringLiteral("FACTOR")),
+                 6 + 26);
+
+        QCOMPARE(control(window, "Command4")->geometry(), QRect(104, 368, 353, 25));
+        QCOMPARE(control(window, "Text12")->font().pixelSize(), 11);
+
+        // Resizing the window moves no control.
+        window->resize(700, 600);
+        QCOMPARE(frequency->geometry(), QRect(256, 40, 97, 25));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
