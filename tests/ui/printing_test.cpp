@@ -1,7 +1,7 @@
 // Printing the precision window through a real CUPS queue. printsWindowImage needs a
 // default cups-pdf queue (scripts/start_cups sets one up) and finds the PDF where
-// cups-pdf writes root's jobs, ~/PDF; reportsMissingPrinter runs with CUPS_SERVER
-// pointing where no scheduler listens.
+// cups-pdf writes a user's jobs, PDF/ in the home directory of the user's account;
+// reportsMissingPrinter runs with CUPS_SERVER pointing where no scheduler listens.
 #include "precision_window.h"
 #include "ui_test_support.h"
 
@@ -12,13 +12,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace yagiboom::test;
 
 namespace {
 
 QStringList pdfsWrittenSince(const QDateTime& start) {
     QStringList found;
-    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+    // cups-pdf takes the home directory from the account, whatever HOME says.
+    const passwd* account = getpwuid(geteuid());
+    const QDir out(QString::fromLocal8Bit(account != nullptr ? account->pw_dir : "") +
+                   QStringLiteral("/PDF"));
     for (const QFileInfo& file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
         if (file.lastModified() >= start)
             found << file.absoluteFilePath();
