@@ -2,6 +2,7 @@
 // that nothing delays the first paint of the main window.
 #include "application.h"
 
+#include "app_icon.h"
 #include "main_window.h"
 #include "program_info.h"
 
@@ -13,6 +14,7 @@ void startCalculator(QApplication& app) {
     app.setApplicationName(QStringLiteral("yagiboom"));
     app.setApplicationVersion(QStringLiteral(YAGIBOOM_VERSION));
     app.setOrganizationDomain(QStringLiteral("yagiboom.github.io"));
+    app.setWindowIcon(appIcon());
 
     auto* window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);

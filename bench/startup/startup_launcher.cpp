@@ -1,6 +1,7 @@
 // Starts one probe run: reads CLOCK_MONOTONIC, starts the probe with that reading in its
 // environment (so the probe's figures run from the very start of the process), waits
-// for it, and adds the probe's peak resident memory to what the probe printed.
+// for it, and adds the probe's peak resident memory and the processor time it used
+// (user and system) to what the probe printed.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
         std::perror("wait4");
         return 1;
     }
-    std::printf("peak_rss_kib=%ld\n", usage.ru_maxrss);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    std::printf("peak_rss_kib=%ld\ncpu_ms=%.3f\n", usage.ru_maxrss,
+                ms(usage.ru_utime) + ms(usage.ru_stime));
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
