@@ -14,7 +14,7 @@ namespace yagiboom {
 
 namespace {
 
-constexpr WindowSpec windowSpec{
+constexpr WindowDesign windowDesign{
     .name = "web", .title = "Web Page Link", .width = 3315, .height = 1845};
 
 // Where the client area's top-left corner lies on the screen: this window does not open
@@ -25,29 +25,29 @@ constexpr int screenTop = 1695;
 using enum ControlKind;
 
 constexpr std::array controls{
-    ControlSpec{.name = "Label1",
-                .kind = Label,
-                .text = "The link will be opened in your default browser.",
-                .rect = {525, 75, 2265, 390},
-                .alignment = Align::Centre},
-    ControlSpec{.name = "Label2",
-                .kind = Label,
-                .text = "Click Link Below to ",
-                .rect = {450, 750, 2490, 345},
-                .alignment = Align::Centre},
-    // Wider than the 2205 twips it was drawn with, so that the whole address fits on its
-    // one line.
-    ControlSpec{.name = "lblWebPage",
-                .kind = Label,
-                .text = YAGIBOOM_WEB_PAGE,
-                .rect = {240, 1335, 2835, 255},
-                .font = underlined11,
-                .textColour = blue},
+    ControlDesign{.name = "Label1",
+                  .kind = Label,
+                  .text = "The link will be opened in your default browser.",
+                  .rect = {525, 75, 2265, 390},
+                  .alignment = Align::Centre},
+    ControlDesign{.name = "Label2",
+                  .kind = Label,
+                  .text = "Click Link Below to ",
+                  .rect = {450, 750, 2490, 345},
+                  .alignment = Align::Centre},
+    // 2835 twips wide rather than 2205 like Label1, so that the whole address fits on
+    // its one line.
+    ControlDesign{.name = "lblWebPage",
+                  .kind = Label,
+                  .text = YAGIBOOM_WEB_PAGE,
+                  .rect = {240, 1335, 2835, 255},
+                  .font = underlined11,
+                  .textColour = blue},
 };
 
 } // namespace
 
-LinkWindow::LinkWindow() : DesignedWindow(windowSpec, controls) {
+LinkWindow::LinkWindow() : DesignedWindow(windowDesign, controls) {
     setGeometry(pixels(screenLeft), pixels(screenTop), width(), height());
     auto* link = findChild<ClickLabel*>(QStringLiteral("lblWebPage"));
     link->setCursor(Qt::PointingHandCursor);

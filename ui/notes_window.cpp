@@ -11,7 +11,8 @@ namespace yagiboom {
 
 namespace {
 
-constexpr WindowSpec windowSpec{.name = "NOTES", .title = "NOTES", .width = 6330, .height = 3285};
+constexpr WindowDesign windowDesign{
+    .name = "NOTES", .title = "NOTES", .width = 6330, .height = 3285};
 
 // Thirteen lines; the blanks at their ends are part of the text.
 constexpr const char* notes =
@@ -30,17 +31,17 @@ constexpr const char* notes =
     "(Jan/Feb 2000) by QUMEX can be found at  " YAGIBOOM_ARTICLE_ADDRESS "\r\n";
 
 constexpr std::array controls{
-    ControlSpec{.name = "Text1",
-                .kind = ControlKind::MultiLineTextBox,
-                .text = notes,
-                .rect = {120, 120, 6135, 3015},
-                .tabOrder = 0,
-                .caption = "NOTES"},
+    ControlDesign{.name = "Text1",
+                  .kind = ControlKind::MultiLineTextBox,
+                  .text = notes,
+                  .rect = {120, 120, 6135, 3015},
+                  .tabOrder = 0,
+                  .caption = "NOTES"},
 };
 
 } // namespace
 
-NotesWindow::NotesWindow() : DesignedWindow(windowSpec, controls) {}
+NotesWindow::NotesWindow() : DesignedWindow(windowDesign, controls) {}
 
 QWidget* openNotesWindow() {
     static OpenRequest request([] { return new NotesWindow; });

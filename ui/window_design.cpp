@@ -20,7 +20,7 @@ namespace yagiboom {
 
 namespace {
 
-// The face the windows were drawn for is a bitmap face of Windows. Elsewhere Carlito
+// The designs name "MS Sans Serif", which ships only with Windows. Elsewhere Carlito
 // (Debian's fonts-crosextra-carlito) takes its place: a plain sans-serif face narrow
 // enough that every single-line caption and button text fits its box, where Liberation
 // Sans and DejaVu Sans overflow "INPUT BOOM DIAMETER" and "CALCULATE in INCHES".
@@ -49,7 +49,7 @@ void setFieldBackground(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QTextEdit* multiLineBox(const ControlSpec& spec, QWidget* parent) {
+QTextEdit* multiLineBox(const ControlDesign& design, QWidget* parent) {
     auto* box = new QTextEdit(parent);
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
@@ -59,14 +59,14 @@ QTextEdit* multiLineBox(const ControlSpec& spec, QWidget* parent) {
     box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WordWrap);
     box->document()->setDocumentMargin(2);
-    box->setPlainText(fromTable(spec.text));
+    box->setPlainText(fromTable(design.text));
 
-    // Lines are as far apart as in the face the windows were drawn for (13 px at 11 px,
-    // 16 px at 13 px), so the boxes hold as many lines as they were drawn to hold; the
-    // fallback face's own line gap is wider.
+    // Lines are 1.2 times the font size apart (13 px at 11 px, 16 px at 13 px), as
+    // with MS Sans Serif, so that each box holds the lines it was sized for; Carlito's
+    // own line gap is wider.
     QTextBlockFormat format;
-    format.setLineHeight(std::round(spec.font.pixelSize * 1.2), QTextBlockFormat::FixedHeight);
-    format.setAlignment(spec.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    format.setLineHeight(std::round(design.font.pixelSize * 1.2), QTextBlockFormat::FixedHeight);
+    format.setAlignment(design.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(format);
@@ -80,13 +80,13 @@ QRect pixelRect(const Twips& twips) {
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 
-QFont interfaceFont(const FontSpec& spec) {
+QFont interfaceFont(const FontStyle& design) {
     QFont font;
     font.setFamilies(fontFamilies());
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(design.pixelSize);
+    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     return font;
 }
 
@@ -96,7 +96,7 @@ RegionalFormat::RegionalFormat(const QLocale& locale)
 
 RegionalFormat::RegionalFormat() : RegionalFormat(QLocale::system()) {}
 
-DesignedWindow::DesignedWindow(const WindowSpec& window, std::span<const ControlSpec> controls)
+DesignedWindow::DesignedWindow(const WindowDesign& window, std::span<const ControlDesign> controls)
     : QWidget(nullptr, Qt::Window) {
     setObjectName(QString::fromUtf8(window.name));
     setWindowTitle(QString::fromUtf8(window.title));
@@ -113,10 +113,10 @@ DesignedWindow::DesignedWindow(const WindowSpec& window, std::span<const Control
     // region "146.00" would read as 14600, or not at all.
     const QString decimalPoint = RegionalFormat().decimalPoint();
     std::vector<std::pair<int, QWidget*>> focusOrder;
-    for (const ControlSpec& spec : controls) {
-        QWidget* widget = build(spec, decimalPoint);
-        if (spec.tabOrder >= 0)
-            focusOrder.emplace_back(spec.tabOrder, widget);
+    for (const ControlDesign& design : controls) {
+        QWidget* widget = build(design, decimalPoint);
+        if (design.tabOrder >= 0)
+            focusOrder.emplace_back(design.tabOrder, widget);
     }
     std::ranges::sort(focusOrder, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
@@ -128,65 +128,65 @@ DesignedWindow::DesignedWindow(const WindowSpec& window, std::span<const Control
         first->second->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* DesignedWindow::build(const ControlSpec& spec, const QString& decimalPoint) {
+QWidget* DesignedWindow::build(const ControlDesign& design, const QString& decimalPoint) {
     const QColor windowColour = palette().color(QPalette::Window);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::CaptionBox:
     case ControlKind::TextBox: {
-        QString text = QString::fromUtf8(spec.text);
-        if (spec.numeric)
+        QString text = QString::fromUtf8(design.text);
+        if (design.numeric)
             text.replace(QLatin1Char('.'), decimalPoint);
         auto* box = new QLineEdit(text, this);
-        box->setAlignment(spec.alignment == Align::Centre ? Qt::AlignCenter
-                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAlignment(design.alignment == Align::Centre ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
         box->setCursorPosition(0);
-        if (spec.kind == ControlKind::CaptionBox) {
+        if (design.kind == ControlKind::CaptionBox) {
             box->setFrame(false);
             setFieldBackground(box, windowColour);
         }
-        setTextColour(box, QPalette::Text, spec.textColour);
+        setTextColour(box, QPalette::Text, design.textColour);
         widget = box;
         break;
     }
     case ControlKind::MultiLineCaptionBox:
     case ControlKind::MultiLineTextBox: {
-        QTextEdit* box = multiLineBox(spec, this);
-        if (spec.kind == ControlKind::MultiLineCaptionBox) {
+        QTextEdit* box = multiLineBox(design, this);
+        if (design.kind == ControlKind::MultiLineCaptionBox) {
             box->setFrameShape(QFrame::NoFrame);
             setFieldBackground(box, windowColour);
         }
-        setTextColour(box, QPalette::Text, spec.textColour);
+        setTextColour(box, QPalette::Text, design.textColour);
         widget = box;
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+        auto* button = new QPushButton(QString::fromUtf8(design.text), this);
         // No button answers Enter or Escape typed in a text box.
         button->setAutoDefault(false);
         widget = button;
         break;
     }
     case ControlKind::OptionButton:
-        widget = new QRadioButton(QString::fromUtf8(spec.text), this);
+        widget = new QRadioButton(QString::fromUtf8(design.text), this);
         break;
     case ControlKind::Label: {
-        auto* label = new ClickLabel(QString::fromUtf8(spec.text), this);
+        auto* label = new ClickLabel(QString::fromUtf8(design.text), this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignTop |
-                            (spec.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-        setTextColour(label, QPalette::WindowText, spec.textColour);
+                            (design.alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        setTextColour(label, QPalette::WindowText, design.textColour);
         widget = label;
         break;
     }
     }
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    widget->setGeometry(pixelRect(spec.rect));
-    widget->setFont(interfaceFont(spec.font));
-    widget->setFocusPolicy(spec.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (spec.caption != nullptr)
-        widget->setAccessibleName(QString::fromUtf8(spec.caption));
-    if (!spec.visible)
+    widget->setObjectName(QString::fromUtf8(design.name));
+    widget->setGeometry(pixelRect(design.rect));
+    widget->setFont(interfaceFont(design.font));
+    widget->setFocusPolicy(design.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (design.caption != nullptr)
+        widget->setAccessibleName(QString::fromUtf8(design.caption));
+    if (!design.visible)
         widget->hide();
     return widget;
 }

@@ -40,29 +40,29 @@ struct Twips {
 };
 
 // 8.25 pt at 96 dpi is 11 px, 9.75 pt is 13 px and 12 pt is 16 px.
-struct FontSpec {
+struct FontStyle {
     int pixelSize = 11;
     bool bold = false;
     bool italic = false;
     bool underline = false;
 };
 
-inline constexpr FontSpec bold11{.pixelSize = 11, .bold = true};
-inline constexpr FontSpec bold13{.pixelSize = 13, .bold = true};
-inline constexpr FontSpec boldItalic13{.pixelSize = 13, .bold = true, .italic = true};
-inline constexpr FontSpec bold16{.pixelSize = 16, .bold = true};
-inline constexpr FontSpec underlined11{.pixelSize = 11, .underline = true};
+inline constexpr FontStyle bold11{.pixelSize = 11, .bold = true};
+inline constexpr FontStyle bold13{.pixelSize = 13, .bold = true};
+inline constexpr FontStyle boldItalic13{.pixelSize = 13, .bold = true, .italic = true};
+inline constexpr FontStyle bold16{.pixelSize = 16, .bold = true};
+inline constexpr FontStyle underlined11{.pixelSize = 11, .underline = true};
 
 inline constexpr QRgb red = qRgb(255, 0, 0);
 inline constexpr QRgb blue = qRgb(0, 0, 255);
 inline constexpr QRgb darkBlue = qRgb(0, 0, 192);
 
-struct ControlSpec {
+struct ControlDesign {
     const char* name; // the widget's objectName
     ControlKind kind;
     const char* text; // UTF-8, exactly as shown; CR LF is a line break
     Twips rect;
-    FontSpec font = {};
+    FontStyle font = {};
     QRgb textColour = 0; // 0: the platform's standard colour
     int tabOrder = -1;   // place in the focus order; -1 for controls that take no focus
     Align alignment = Align::Left;
@@ -75,7 +75,7 @@ struct ControlSpec {
     const char* caption = nullptr;
 };
 
-struct WindowSpec {
+struct WindowDesign {
     const char* name;
     const char* title;
     int width; // client area, twips
@@ -91,7 +91,7 @@ QRect pixelRect(const Twips& twips);
 
 // The face every control uses: "MS Sans Serif" where it is installed, otherwise a plain
 // sans-serif face of similar width.
-QFont interfaceFont(const FontSpec& spec);
+QFont interfaceFont(const FontStyle& design);
 
 // The user's decimal and grouping separators, in the form the calculations take them.
 class RegionalFormat {
@@ -112,7 +112,7 @@ class DesignedWindow : public QWidget {
     Q_OBJECT
 
 public:
-    DesignedWindow(const WindowSpec& window, std::span<const ControlSpec> controls);
+    DesignedWindow(const WindowDesign& window, std::span<const ControlDesign> controls);
 
     // The single-line text box of that name.
     QLineEdit* field(const QString& name) const;
@@ -121,7 +121,7 @@ public:
     QString caption(const QString& name) const;
 
 private:
-    QWidget* build(const ControlSpec& spec, const QString& decimalPoint);
+    QWidget* build(const ControlDesign& design, const QString& decimalPoint);
 };
 
 // A label that reports a click of the left mouse button.

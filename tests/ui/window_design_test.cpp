@@ -73,7 +73,7 @@ private slots:
 
     void fallbackFace() {
         if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            QSKIP("the face the windows were drawn for is installed");
+            QSKIP("MS Sans Serif is installed");
         const QFont font = interfaceFont({.pixelSize = 13, .bold = true});
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Carlito"));
         QCOMPARE(QFontInfo(font).pixelSize(), 13);
