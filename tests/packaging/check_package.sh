@@ -82,6 +82,9 @@ deb-control)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
         grep -Eq "(^|, )${lib//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
+    # and the face that the windows are laid out for.
+    grep -Eq "(^|, )fonts-crosextra-carlito(,|$)" <<<"$depends" ||
+        fail "Depends lacks fonts-crosextra-carlito: $depends"
     ;;
 
 deb-extract)
