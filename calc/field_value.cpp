@@ -1,13 +1,16 @@
 // Field values: text to number under regional separators, rounding to thousandths,
-// display text, and checked arithmetic.
+// display text.
 #include "field_value.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace yagiboom {
 
@@ -31,15 +34,6 @@ namespace {
 // (U+202F). A locale that groups with one of them is typed with any of them.
 constexpr std::array<std::string_view, 3> space_separators = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
 
-bool is_space_separator(std::string_view sep) {
-    for (auto s : space_separators) {
-        if (sep == s) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -47,179 +41,186 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Reads a text under the grammar of a field value and writes it in the plain form
-// that std::from_chars takes: "-123.45e-6". The plain form is never longer than the
-// text, since separators shrink to one byte or vanish and a '+' sign is dropped.
-class PlainNumber {
-public:
-    PlainNumber(std::string_view text, const NumberFormat& format, char* out)
-        : text_(text), format_(format), out_(out),
-          space_grouping_(is_space_separator(format.grouping)) {}
-
-    // False for anything that is not a number; then nothing else is meaningful.
-    bool read() {
-        skip_blanks();
-        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-            if (text_[pos_] == '-') {
-                put('-');
-            }
-            ++pos_;
-        }
-        read_whole_part();
-        if (separator_at(format_.decimal_point)) {
-            pos_ += format_.decimal_point.size();
-            put('.');
-            fraction_digits_ = read_digits();
-        }
-        if (whole_digits_ + fraction_digits_ == 0) {
-            return false;
-        }
-        if (pos_ < text_.size() && (text_[pos_] == 'E' || text_[pos_] == 'e')) {
-            ++pos_;
-            put('e');
-            bool negative = false;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
-                negative = text_[pos_] == '-';
-                if (negative) {
-                    put('-');
-                }
-                ++pos_;
-            }
-            const std::size_t start = pos_;
-            if (read_digits() == 0) {
-                return false;
-            }
-            exponent_ = saturated_exponent(text_.substr(start, pos_ - start), negative);
-        }
-        skip_blanks();
-        return pos_ == text_.size();
-    }
-
-    std::size_t size() const { return size_; }
-
-    // Decimal exponent of the leading non-zero digit, for telling an overflow from an
-    // underflow when the value lies outside the double range.
-    long long magnitude() const {
-        long long position = whole_digits_ - 1;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const char c = out_[i];
-            if (c == '.') {
-                continue;
-            }
-            if (c == 'e') {
-                break;
-            }
-            if (c >= '1' && c <= '9') {
-                return position + exponent_;
-            }
-            if (is_digit(c)) {
-                --position;
-            }
-        }
+// The length of sep when the text at `at` starts with it, otherwise 0. Separators are
+// one to a few bytes, so a plain loop beats a call to memcmp.
+std::size_t separator_at(const char* at, const char* end, std::string_view sep) {
+    if (sep.empty() || static_cast<std::size_t>(end - at) < sep.size()) {
         return 0;
     }
-
-private:
-    void put(char c) { out_[size_++] = c; }
-
-    void skip_blanks() {
-        while (pos_ < text_.size() && is_blank(text_[pos_])) {
-            ++pos_;
-        }
-    }
-
-    std::size_t read_digits() {
-        std::size_t count = 0;
-        while (pos_ < text_.size() && is_digit(text_[pos_])) {
-            put(text_[pos_++]);
-            ++count;
-        }
-        return count;
-    }
-
-    // Digits, with grouping separators allowed only between two digits.
-    void read_whole_part() {
-        for (;;) {
-            whole_digits_ += read_digits();
-            if (whole_digits_ == 0) {
-                return;
-            }
-            const std::size_t length = grouping_length_at(pos_);
-            if (length == 0 || pos_ + length >= text_.size() || !is_digit(text_[pos_ + length])) {
-                return;
-            }
-            pos_ += length;
-        }
-    }
-
-    bool separator_at(std::string_view sep) const {
-        return !sep.empty() && text_.substr(pos_, sep.size()) == sep;
-    }
-
-    std::size_t grouping_length_at(std::size_t pos) const {
-        const std::string_view rest = text_.substr(pos);
-        if (format_.grouping.empty() || format_.grouping == format_.decimal_point) {
+    for (std::size_t i = 0; i < sep.size(); ++i) {
+        if (at[i] != sep[i]) {
             return 0;
         }
-        if (space_grouping_) {
-            for (auto s : space_separators) {
-                if (rest.starts_with(s)) {
-                    return s.size();
-                }
-            }
-            return 0;
+    }
+    return sep.size();
+}
+
+// The length of the grouping separator that the text at `at` starts with, or 0. A
+// locale that groups with a space is typed with any of the three spaces.
+std::size_t grouping_at(const char* at, const char* end, const NumberFormat& format) {
+    if (at == end || format.grouping == format.decimal_point) {
+        return 0;
+    }
+    if (const std::size_t n = separator_at(at, end, format.grouping)) {
+        return n;
+    }
+    if (*at != ' ' && *at != '\xC2' && *at != '\xE2') {
+        return 0;
+    }
+    const bool space_grouping = std::find(space_separators.begin(), space_separators.end(),
+                                          format.grouping) != space_separators.end();
+    for (auto space : space_separators) {
+        if (const std::size_t n = space_grouping ? separator_at(at, end, space) : 0) {
+            return n;
         }
-        return rest.starts_with(format_.grouping) ? format_.grouping.size() : 0;
     }
+    return 0;
+}
 
-    static long long saturated_exponent(std::string_view digits, bool negative) {
-        constexpr long long limit = 1'000'000'000;
-        long long value = 0;
-        for (char c : digits) {
-            value = value * 10 + (c - '0');
-            if (value > limit) {
-                value = limit;
-                break;
-            }
+// Decimal exponent of the leading non-zero digit of a plain number, for telling an
+// overflow from an underflow when the value lies outside the double range.
+long long magnitude(const char* plain, const char* end, long long whole_digits,
+                    long long exponent) {
+    long long position = whole_digits - 1;
+    for (const char* p = plain; p != end && *p != 'e'; ++p) {
+        if (*p >= '1' && *p <= '9') {
+            return position + exponent;
         }
-        return negative ? -value : value;
+        position -= is_digit(*p) ? 1 : 0;
+    }
+    return 0;
+}
+
+long long saturated_exponent(const char* first, const char* last) {
+    constexpr long long limit = 1'000'000'000;
+    long long value = 0;
+    for (const char* p = first; p != last && value < limit; ++p) {
+        value = value * 10 + (*p - '0');
+    }
+    return value;
+}
+
+// Reads a text under the grammar of a field value, writes it into `out` in the plain
+// form that std::from_chars takes ("-123.45e-6") and converts that. The plain form is
+// never longer than the text: separators shrink to one byte or vanish, and a '+' sign
+// is dropped.
+NumberResult parse_plain(std::string_view text, const NumberFormat& format, char* const out) {
+    constexpr NumberResult mismatch{0, Status::type_mismatch};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    char* o = out;
+    auto copy_digits = [&] {
+        const char* const first = p;
+        while (p != end && is_digit(*p)) {
+            *o++ = *p++;
+        }
+        return p - first;
+    };
+
+    while (p != end && is_blank(*p)) {
+        ++p;
+    }
+    if (p != end && (*p == '+' || *p == '-')) {
+        if (*p == '-') {
+            *o++ = '-';
+        }
+        ++p;
     }
 
-    std::string_view text_;
-    const NumberFormat& format_;
-    char* out_;
-    bool space_grouping_;
-    std::size_t pos_ = 0;
-    std::size_t size_ = 0;
-    long long whole_digits_ = 0;
-    std::size_t fraction_digits_ = 0;
-    long long exponent_ = 0;
-};
-
-NumberResult parse_plain(std::string_view text, const NumberFormat& format, char* buffer) {
-    PlainNumber plain(text, format, buffer);
-    if (!plain.read()) {
-        return {0, Status::type_mismatch};
+    // The whole part, with grouping separators allowed only between two digits.
+    long long whole_digits = 0;
+    while ((whole_digits += copy_digits()) > 0) {
+        const std::size_t n = grouping_at(p, end, format);
+        if (n == 0 || p + n == end || !is_digit(p[n])) {
+            break;
+        }
+        p += n;
     }
+    long long fraction_digits = 0;
+    if (const std::size_t n = separator_at(p, end, format.decimal_point)) {
+        p += n;
+        *o++ = '.';
+        fraction_digits = copy_digits();
+    }
+    if (whole_digits + fraction_digits == 0) {
+        return mismatch;
+    }
+
+    long long exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        *o++ = 'e';
+        const bool negative = p != end && *p == '-';
+        if (negative) {
+            *o++ = '-';
+        }
+        if (p != end && (*p == '+' || *p == '-')) {
+            ++p;
+        }
+        const char* const digits = p;
+        if (copy_digits() == 0) {
+            return mismatch;
+        }
+        exponent = saturated_exponent(digits, p);
+        exponent = negative ? -exponent : exponent;
+    }
+    while (p != end && is_blank(*p)) {
+        ++p;
+    }
+    if (p != end) {
+        return mismatch;
+    }
+
     double value = 0;
-    const auto [end, ec] = std::from_chars(buffer, buffer + plain.size(), value);
+    const auto [stop, ec] = std::from_chars(out, o, value);
     if (ec == std::errc::result_out_of_range) {
         // from_chars reports a value too small for a double the same way as one too
         // large; only the large one is a failure, the small one reads as zero.
-        if (plain.magnitude() > 0) {
+        if (magnitude(out, o, whole_digits, exponent) > 0) {
             return {0, Status::overflow};
         }
-        return {buffer[0] == '-' ? -0.0 : 0.0, Status::ok};
+        return {out[0] == '-' ? -0.0 : 0.0, Status::ok};
     }
-    if (ec != std::errc() || end != buffer + plain.size()) {
-        return {0, Status::type_mismatch};
+    if (ec != std::errc() || stop != o) {
+        return mismatch;
     }
     return {value, Status::ok};
 }
 
 } // namespace
 
+namespace {
+
+// Most texts are digits with at most one point. Where the point is the decimal
+// separator such a text is already in the plain form, and from_chars reads it as it is.
+bool already_plain(std::string_view text, const NumberFormat& format) {
+    if (format.decimal_point.size() != 1 || format.decimal_point[0] != '.') {
+        return false;
+    }
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (char c : text) {
+        if (is_digit(c)) {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1;
+}
+
+} // namespace
+
 NumberResult parse_number(std::string_view text, const NumberFormat& format) {
+    if (already_plain(text, format)) {
+        double value = 0;
+        const char* const end = text.data() + text.size();
+        if (std::from_chars(text.data(), end, value).ec == std::errc()) {
+            return {value, Status::ok};
+        }
+    }
     std::array<char, 128> small;
     if (text.size() <= small.size()) {
         return parse_plain(text, format, small.data());
@@ -249,7 +250,11 @@ double round_to_thousandths(double x) {
     }
     const double scaled = x * 1000.0;
     if (std::fabs(scaled) < 0x1p52) {
-        const double whole = std::nearbyint(scaled);
+        // Adding and removing 2^52 leaves no fraction bits, and the default rounding
+        // mode takes halves to even: a whole number without the cost of nearbyint,
+        // which saves and restores the floating-point environment.
+        const double big = std::copysign(0x1p52, scaled);
+        const double whole = std::copysign((scaled + big) - big, scaled);
         // scaled is within half an ulp of the exact product, so when it lies clearly
         // away from a halfway point the exact product rounds to the same whole number,
         // and whole / 1000 is then the double nearest to that multiple of 0.001.
@@ -261,103 +266,111 @@ double round_to_thousandths(double x) {
     return round_exactly(x);
 }
 
+namespace {
+
+// Writes the decimal digits of a magnitude below 1000 (an exponent).
+char* write_small(char* o, int n) {
+    if (n >= 100) {
+        *o++ = static_cast<char>('0' + n / 100);
+    }
+    *o++ = static_cast<char>('0' + n / 10 % 10);
+    *o++ = static_cast<char>('0' + n % 10);
+    return o;
+}
+
+// Texts here are a few bytes long: a loop beats a call to memcpy.
+char* write(char* o, std::string_view s) {
+    for (char c : s) {
+        *o++ = c;
+    }
+    return o;
+}
+
+} // namespace
+
 std::string display_text(double x, const NumberFormat& format) {
     if (x == 0) {
         return "0";
     }
     // Shortest round-trip digits first: when they are 15 or fewer they are also the
-    // value rounded to 15 significant digits; otherwise round to 15 explicitly.
-    std::array<char, 40> buffer;
-    char* const first = buffer.data();
-    char* last = std::to_chars(first, first + buffer.size(), x, std::chars_format::scientific).ptr;
-    auto digits_of = [&](const char* end) {
-        std::size_t n = 0;
-        for (const char* p = first; p != end && *p != 'e'; ++p) {
-            n += is_digit(*p) ? 1 : 0;
+    // value rounded to 15 significant digits; otherwise round to 15 explicitly. Either
+    // way the form is "-d.ddde+XX", or "de+XX" for a single digit.
+    std::array<char, 40> sci;
+    char* const sci_end = sci.data() + sci.size();
+    auto scientific = [&](auto... precision) {
+        char* last =
+            std::to_chars(sci.data(), sci_end, x, std::chars_format::scientific, precision...).ptr;
+        char* mark = last - 4;
+        while (*mark != 'e') {
+            --mark;
         }
-        return n;
+        return std::pair{mark, last};
     };
-    if (digits_of(last) > 15) {
-        last =
-            std::to_chars(first, first + buffer.size(), x, std::chars_format::scientific, 14).ptr;
+    const bool negative = x < 0;
+    char* const lead = sci.data() + (negative ? 1 : 0);
+    auto [mark, last] = scientific();
+    if (mark - lead > 16) {
+        std::tie(mark, last) = scientific(14);
     }
 
-    // Split "-d.ddde+XX" into sign, significant digits without trailing zeros, exponent.
-    const bool negative = *first == '-';
-    std::string digits;
-    const char* p = first + (negative ? 1 : 0);
-    for (; *p != 'e'; ++p) {
-        if (is_digit(*p)) {
-            digits += *p;
-        }
+    // The significant digits in one run: the first moves onto the point.
+    const char* digits = lead;
+    std::ptrdiff_t count = 1;
+    if (mark - lead > 1) {
+        lead[1] = lead[0];
+        digits = lead + 1;
+        count = mark - digits;
+    }
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
     }
     int exponent = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    for (const char* p = mark + 2; p != last; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    exponent = mark[1] == '-' ? -exponent : exponent;
+
+    // The text is laid out in full first, so that it is written once into a string
+    // that starts as all zeros: the padding zeros are then already in place.
+    const std::string_view point = format.decimal_point;
+    const auto n = static_cast<std::size_t>(count);
+    const std::size_t sign = negative ? 1 : 0;
+    const bool scientific_form = exponent >= 15 || exponent < -4;
+    const auto whole = static_cast<std::size_t>(std::max(exponent, 0)) + 1;
+    const int magnitude = std::abs(exponent);
+    std::size_t length = 0;
+    if (scientific_form) {
+        length = sign + 1 + (n > 1 ? point.size() + n - 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    } else if (exponent < 0) {
+        length = sign + 1 + point.size() + static_cast<std::size_t>(-exponent - 1) + n;
+    } else {
+        length = sign + std::max(n, whole) + (n > whole ? point.size() : 0);
     }
 
-    std::string text;
+    std::string text(length, '0');
+    char* o = text.data();
     if (negative) {
-        text += '-';
+        *o++ = '-';
     }
-    if (exponent >= 15 || exponent < -4) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += format.decimal_point;
-            text.append(digits, 1);
+    if (scientific_form) {
+        *o++ = digits[0];
+        if (n > 1) {
+            o = write(o, point);
+            o = write(o, {digits + 1, n - 1});
         }
-        text += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10) {
-            text += '0';
-        }
-        text += std::to_string(magnitude);
+        o = write(o, exponent < 0 ? "E-" : "E+");
+        write_small(o, magnitude);
     } else if (exponent < 0) {
-        text += '0';
-        text += format.decimal_point;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
+        o = write(o + 1, point); // after the leading zero
+        write(o + (-exponent - 1), {digits, n});
+    } else if (n <= whole) {
+        write(o, {digits, n});
     } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            text += digits;
-            text.append(whole - digits.size(), '0');
-        } else {
-            text.append(digits, 0, whole);
-            text += format.decimal_point;
-            text.append(digits, whole);
-        }
+        o = write(o, {digits, whole});
+        o = write(o, point);
+        write(o, {digits + whole, n - whole});
     }
     return text;
-}
-
-namespace {
-
-NumberResult checked(double result) {
-    if (!std::isfinite(result)) {
-        return {0, Status::overflow};
-    }
-    return {result, Status::ok};
-}
-
-} // namespace
-
-NumberResult add(double left, double right) {
-    return checked(left + right);
-}
-NumberResult subtract(double left, double right) {
-    return checked(left - right);
-}
-NumberResult multiply(double left, double right) {
-    return checked(left * right);
-}
-
-NumberResult divide(double left, double right) {
-    if (right == 0) {
-        return {0, left == 0 ? Status::overflow : Status::division_by_zero};
-    }
-    return checked(left / right);
 }
 
 } // namespace yagiboom

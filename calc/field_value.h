@@ -3,6 +3,7 @@
 // separators come in as parameters; nothing here knows about windows.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -60,9 +61,27 @@ std::string display_text(double x, const NumberFormat& format = {});
 // Checked double arithmetic: a result beyond the double range is an overflow, a
 // non-zero value divided by zero a division by zero, and zero divided by zero an
 // overflow. Operands are finite.
-NumberResult add(double left, double right);
-NumberResult subtract(double left, double right);
-NumberResult multiply(double left, double right);
-NumberResult divide(double left, double right);
+// Inline: a calculation makes dozens of these per press.
+inline NumberResult checked_result(double result) {
+    if (!std::isfinite(result)) {
+        return {0, Status::overflow};
+    }
+    return {result, Status::ok};
+}
+inline NumberResult add(double left, double right) {
+    return checked_result(left + right);
+}
+inline NumberResult subtract(double left, double right) {
+    return checked_result(left - right);
+}
+inline NumberResult multiply(double left, double right) {
+    return checked_result(left * right);
+}
+inline NumberResult divide(double left, double right) {
+    if (right == 0) {
+        return {0, left == 0 ? Status::overflow : Status::division_by_zero};
+    }
+    return checked_result(left / right);
+}
 
 } // namespace yagiboom
