@@ -2,18 +2,23 @@
 // packaging/CMakeLists.txt compiles into the program.
 #include "app_icon.h"
 
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace yagiboom {
 
 QIcon appIcon() {
-    // Giving each size up front lets QIcon pick a file without decoding the others.
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(
+        // Read with Qt's own PNG decoder. Left to detect the format, the reader would
+        // first load every image-format plugin (GIF, ICO, JPEG) to ask each whether it
+        // knows the file: half the icon's start-up cost and a few hundred KiB of memory.
+        QImageReader reader(
             QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.yagiboom.YagiBoom.png").arg(size),
-            QSize(size, size));
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
