@@ -41,6 +41,8 @@ files)
     root=$2
     [ -x "$root/usr/bin/yagiboom" ] || fail "no executable usr/bin/yagiboom"
     file -b "$root/usr/bin/yagiboom" | grep -q '^ELF' || fail "usr/bin/yagiboom is not an ELF program"
+    ! readelf -d "$root/usr/bin/yagiboom" | grep -Eq 'RPATH|RUNPATH' ||
+        fail "usr/bin/yagiboom carries a library search path"
     for f in "usr/share/applications/$app_id.desktop" \
         "usr/share/metainfo/$app_id.metainfo.xml" \
         "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
