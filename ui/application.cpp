@@ -15,6 +15,8 @@ void startCalculator(QApplication& app) {
     app.setApplicationVersion(QStringLiteral(YAGIBOOM_VERSION));
     app.setOrganizationDomain(QStringLiteral("yagiboom.github.io"));
     app.setWindowIcon(appIcon());
+    // Lets desktops match the windows to the menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral("io.github.yagiboom.YagiBoom"));
 
     auto* window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);

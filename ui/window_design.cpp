@@ -24,9 +24,17 @@ namespace {
 // (Debian's fonts-crosextra-carlito) takes its place: a plain sans-serif face narrow
 // enough that every single-line caption and button text fits its box, where Liberation
 // Sans and DejaVu Sans overflow "INPUT BOOM DIAMETER" and "CALCULATE in INCHES".
+// A face that is not installed is left out of the list: for each font in use Qt would
+// otherwise ask the system for fallbacks of the missing face first, which costs a
+// tenth of the start-up time.
 const QStringList& fontFamilies() {
-    static const QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Carlito"),
-                                      QStringLiteral("Liberation Sans")};
+    static const QStringList families = [] {
+        QStringList list{QStringLiteral("Carlito"), QStringLiteral("Liberation Sans")};
+        const QString designFace = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::hasFamily(designFace))
+            list.prepend(designFace);
+        return list;
+    }();
     return families;
 }
 
@@ -137,7 +145,10 @@ QWidget* DesignedWindow::build(const ControlDesign& design, const QString& decim
         QString text = QString::fromUtf8(design.text);
         if (design.numeric)
             text.replace(QLatin1Char('.'), decimalPoint);
-        auto* box = new QLineEdit(text, this);
+        // The font comes before the text, so that the text is laid out only once.
+        auto* box = new QLineEdit(this);
+        box->setFont(interfaceFont(design.font));
+        box->setText(text);
         box->setAlignment(design.alignment == Align::Centre ? Qt::AlignCenter
                                                             : Qt::AlignLeft | Qt::AlignVCenter);
         box->setCursorPosition(0);
