@@ -78,10 +78,14 @@ Ratios compute_ratios(std::string_view frequency, std::string_view boom_diameter
 
 double correction_constant(double element_to_boom, double boom_to_wave) {
     // The last cell in table order whose thresholds both lie strictly below the ratios.
+    // The cells are sorted by b, so those with b below B form a prefix; scanning it
+    // backwards, the first cell with a below R is that last cell.
+    const auto rows_below =
+        std::partition_point(constant_table.begin(), constant_table.end(),
+                             [&](const ConstantCell& cell) { return cell.b < boom_to_wave; });
     const auto match =
-        std::find_if(constant_table.rbegin(), constant_table.rend(), [&](const ConstantCell& cell) {
-            return element_to_boom > cell.a && boom_to_wave > cell.b;
-        });
+        std::find_if(std::make_reverse_iterator(rows_below), constant_table.rend(),
+                     [&](const ConstantCell& cell) { return cell.a < element_to_boom; });
     return match == constant_table.rend() ? 0.0 : match->k;
 }
 

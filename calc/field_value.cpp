@@ -330,47 +330,46 @@ std::string display_text(double x, const NumberFormat& format) {
     }
     exponent = mark[1] == '-' ? -exponent : exponent;
 
-    // The text is laid out in full first, so that it is written once into a string
-    // that starts as all zeros: the padding zeros are then already in place.
+    // At most a sign, 15 digits, 18 zeros or an exponent of five characters, and the
+    // decimal separator, which is a few bytes in every locale.
     const std::string_view point = format.decimal_point;
-    const auto n = static_cast<std::size_t>(count);
-    const std::size_t sign = negative ? 1 : 0;
-    const bool scientific_form = exponent >= 15 || exponent < -4;
-    const auto whole = static_cast<std::size_t>(std::max(exponent, 0)) + 1;
-    const int magnitude = std::abs(exponent);
-    std::size_t length = 0;
-    if (scientific_form) {
-        length = sign + 1 + (n > 1 ? point.size() + n - 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
-    } else if (exponent < 0) {
-        length = sign + 1 + point.size() + static_cast<std::size_t>(-exponent - 1) + n;
-    } else {
-        length = sign + std::max(n, whole) + (n > whole ? point.size() : 0);
+    std::array<char, 64> small;
+    std::string large;
+    char* out = small.data();
+    if (point.size() > 24) {
+        large.resize(40 + point.size());
+        out = large.data();
     }
-
-    std::string text(length, '0');
-    char* o = text.data();
+    char* o = out;
     if (negative) {
         *o++ = '-';
     }
-    if (scientific_form) {
+    const auto n = static_cast<std::size_t>(count);
+    if (exponent >= 15 || exponent < -4) {
         *o++ = digits[0];
         if (n > 1) {
             o = write(o, point);
             o = write(o, {digits + 1, n - 1});
         }
         o = write(o, exponent < 0 ? "E-" : "E+");
-        write_small(o, magnitude);
+        o = write_small(o, std::abs(exponent));
     } else if (exponent < 0) {
-        o = write(o + 1, point); // after the leading zero
-        write(o + (-exponent - 1), {digits, n});
-    } else if (n <= whole) {
-        write(o, {digits, n});
-    } else {
-        o = write(o, {digits, whole});
+        *o++ = '0';
         o = write(o, point);
-        write(o, {digits + whole, n - whole});
+        o = std::fill_n(o, -exponent - 1, '0');
+        o = write(o, {digits, n});
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (n <= whole) {
+            o = write(o, {digits, n});
+            o = std::fill_n(o, whole - n, '0');
+        } else {
+            o = write(o, {digits, whole});
+            o = write(o, point);
+            o = write(o, {digits + whole, n - whole});
+        }
     }
-    return text;
+    return std::string(out, o);
 }
 
 } // namespace yagiboom
