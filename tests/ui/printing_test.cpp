@@ -1,5 +1,5 @@
 // Printing the precision window through a real CUPS queue. printsWindowImage needs a
-// default cups-pdf queue (scripts/start_cups sets one up) and finds the PDF where
+// cups-pdf queue (scripts/start_cups sets one up, PRINTER picks it) and finds the PDF where
 // cups-pdf writes a user's jobs, PDF/ in the home directory of the user's account;
 // reportsMissingPrinter runs with CUPS_SERVER pointing where no scheduler listens.
 #include "precision_window.h"
