@@ -175,9 +175,6 @@ constexpr std::array controls{
 } // namespace
 
 MainWindow::MainWindow() : DesignedWindow(windowDesign, controls) {
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromUtf8(name));
-    };
     connect(button("Command1"), &QPushButton::clicked, this,
             [this] { calculate(BoomUnit::inches, "Text1", "Text3"); });
     connect(button("Command2"), &QPushButton::clicked, this,
@@ -201,9 +198,7 @@ void MainWindow::calculate(BoomUnit unit, const char* diameterField, const char*
     const BoomResult result =
         boom_correction(unit, frequency, diameter, shape(), regional.numberFormat());
     if (result.ok()) {
-        QLineEdit* box = field(resultField);
-        box->setText(QString::fromStdString(result.text));
-        box->setCursorPosition(0);
+        showResult(resultField, result.text);
         return;
     }
     // The result field keeps its text: the calculation writes only at its end.

@@ -350,9 +350,6 @@ QString resultField(int element) {
 } // namespace
 
 PrecisionWindow::PrecisionWindow() : DesignedWindow(windowDesign, controls) {
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromUtf8(name));
-    };
     connect(button("Command1"), &QPushButton::clicked, this, &PrecisionWindow::calculate);
     connect(button("Command3"), &QPushButton::clicked, this, &PrecisionWindow::print);
     connect(button("Command4"), &QPushButton::clicked, this, [] { openNotesWindow(); });
@@ -373,17 +370,12 @@ void PrecisionWindow::calculate() {
 
     // Apply exactly what the run produced: a failure in row k leaves rows k to 14, the
     // indicator and the reactance as they were.
-    for (int k = 0; k < result.lengths_written; ++k) {
-        QLineEdit* box = field(resultField(k));
-        box->setText(QString::fromStdString(result.lengths[k]));
-        box->setCursorPosition(0);
-    }
+    for (int k = 0; k < result.lengths_written; ++k)
+        showResult(resultField(k), result.lengths[k]);
     if (result.range_reached)
         field("Text39")->setVisible(result.out_of_range);
-    if (result.reactance_reached) {
-        field("Text40")->setText(QString::fromStdString(result.reactance));
-        field("Text40")->setCursorPosition(0);
-    }
+    if (result.reactance_reached)
+        showResult(QStringLiteral("Text40"), result.reactance);
     if (result.ok())
         return;
 

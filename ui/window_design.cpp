@@ -206,6 +206,16 @@ QLineEdit* DesignedWindow::field(const QString& name) const {
     return findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
 }
 
+QPushButton* DesignedWindow::button(const QString& name) const {
+    return findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void DesignedWindow::showResult(const QString& name, const std::string& text) {
+    QLineEdit* box = field(name);
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
+
 QString DesignedWindow::caption(const QString& name) const {
     return field(name)->accessibleName();
 }

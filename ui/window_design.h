@@ -17,6 +17,7 @@
 #include <string>
 
 class QLocale;
+class QPushButton;
 
 namespace yagiboom {
 
@@ -116,6 +117,10 @@ public:
 
     // The single-line text box of that name.
     QLineEdit* field(const QString& name) const;
+    // The button of that name.
+    QPushButton* button(const QString& name) const;
+    // Writes a result into a text box, showing its start where it is wider than the box.
+    void showResult(const QString& name, const std::string& text);
     // The caption of an input or result box, as a screen reader and a failure report
     // name it.
     QString caption(const QString& name) const;

@@ -43,8 +43,7 @@ private slots:
     void cleanup() { closeAllWindows(); }
 
     void mainWindow() {
-        yagiboom::startCalculator(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        QWidget* window = openWindow(QStringLiteral("Form1"));
+        QWidget* window = startMainWindow();
         QCOMPARE(text(window, "Text2"), number("146.00"));
         QCOMPARE(text(window, "Text1"), number(".75"));
         QCOMPARE(text(window, "Text3"), number(".000"));

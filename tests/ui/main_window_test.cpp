@@ -16,8 +16,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        yagiboom::startCalculator(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        window = openWindow(QStringLiteral("Form1"));
+        window = startMainWindow();
         QVERIFY(window != nullptr);
     }
 

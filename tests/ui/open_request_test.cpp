@@ -15,8 +15,7 @@ class OpenRequestTest : public QObject {
 
 private slots:
     void init() {
-        yagiboom::startCalculator(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        mainWindow = openWindow(QStringLiteral("Form1"));
+        mainWindow = startMainWindow();
         QVERIFY(mainWindow != nullptr);
     }
 

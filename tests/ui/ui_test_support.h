@@ -2,6 +2,8 @@
 // catching the message box of a failure report.
 #pragma once
 
+#include "application.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,6 +45,12 @@ inline void setText(QWidget* window, const QString& name, const QString& value) 
 
 inline void click(QWidget* window, const QString& name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
+}
+
+// Starts the calculator as main() does, and gives its main window.
+inline QWidget* startMainWindow() {
+    yagiboom::startCalculator(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    return openWindow(QStringLiteral("Form1"));
 }
 
 // Closes every window and lets the event loop delete them, as after a user's close.
